@@ -108,8 +108,13 @@ class Pool {
       : core(owner), kind(kindName), count(owner.liveObjects[kindName]) {}
 
   Handle Add(Value value) {
+    return Add(std::move(value), reinterpret_cast<Handle>(++core.lastHandle));
+  }
+  // For an object whose handle has to be its address.
+  Handle Add(Value value, Handle handle) {
     ++count;
-    return live.emplace_back(reinterpret_cast<Handle>(++core.lastHandle), std::move(value)).first;
+    live.emplace_back(handle, std::move(value));
+    return handle;
   }
   // Good until the next `Add` or `Release`.
   Value& operator[](Handle handle) { return Find(handle, "use")->second; }

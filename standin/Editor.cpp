@@ -2,7 +2,6 @@
 
 #include "platform/suites/IdleSuites.h"
 #include "platform/suites/TextEngineSuites.h"
-#include "platform/suites/UserSuite.h"
 
 namespace standin {
 
@@ -13,7 +12,6 @@ Editor::Editor(RuntimeKind runtimeKind) : runtime(*this, strings, runtimeKind) {
     Offer(id);
   }
   for (const SuiteId id : kTextEngineSuites) Offer(id);
-  Offer(AIUserSuite::kId);
 }
 
 std::vector<std::string> Editor::Outstanding() {

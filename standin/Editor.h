@@ -1,10 +1,16 @@
 // The stand-in editor: a small, strict model of the host, which loads the real plug-in libraries.
 #pragma once
 
+#include "standin/Artwork.h"
 #include "standin/Core.h"
+#include "standin/Documents.h"
+#include "standin/Menus.h"
 #include "standin/Plugins.h"
+#include "standin/Preferences.h"
 #include "standin/Runtime.h"
+#include "standin/Screen.h"
 #include "standin/Strings.h"
+#include "standin/Tools.h"
 
 namespace standin {
 
@@ -18,6 +24,12 @@ class Editor : public Core {
   Strings strings{*this};
   Runtime runtime;
   Plugins plugins{*this, strings};
+  Documents documents{*this, strings, plugins};
+  Artwork artwork{*this, strings, documents};
+  Menus menus{strings, plugins};
+  Tools tools{*this, plugins, documents};
+  Screen screen{*this, strings, plugins};
+  Preferences preferences;
 };
 
 }  // namespace standin
