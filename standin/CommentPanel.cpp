@@ -29,13 +29,7 @@ void CommentPanel::HideAll(bool hide) {
 }
 
 std::vector<std::string> CommentPanel::TakeEvents() {
-  std::vector<std::string> events;
-  for (; taken < runtime.received.size(); ++taken) {
-    const Runtime::Event& event = runtime.received[taken];
-    if (event.appId != "QvRiZivozid" || !event.type.starts_with(kTypePrefix)) continue;
-    events.push_back(event.type.substr(kTypePrefix.size()) + ' ' + event.data);
-  }
-  return events;
+  return runtime.Take(taken, "QvRiZivozid", kTypePrefix);
 }
 
 std::vector<std::string> CommentPanel::GetRows() const {

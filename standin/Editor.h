@@ -1,6 +1,7 @@
 // The stand-in editor: a small, strict model of the host, which loads the real plug-in libraries.
 #pragma once
 
+#include "standin/Actions.h"
 #include "standin/Artwork.h"
 #include "standin/Core.h"
 #include "standin/Documents.h"
@@ -27,6 +28,7 @@ class Editor : public Core {
   Documents documents{*this, strings, plugins};
   Artwork artwork{*this, strings, documents};
   Menus menus{strings, plugins};
+  Actions actions{plugins};
   Tools tools{*this, plugins, documents};
   Screen screen{*this, strings, plugins};
   Preferences preferences;

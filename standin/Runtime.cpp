@@ -80,6 +80,17 @@ bool Runtime::Fire(const std::string& type, const char* data) {
   return heard;
 }
 
+std::vector<std::string> Runtime::Take(size_t& next, std::string_view appId,
+                                       std::string_view prefix) const {
+  std::vector<std::string> events;
+  for (; next < received.size(); ++next) {
+    const Event& event = received[next];
+    if (event.appId != appId || !event.type.starts_with(prefix)) continue;
+    events.push_back(event.type.substr(prefix.size()) + ' ' + event.data);
+  }
+  return events;
+}
+
 bool Runtime::IsHeldByPlugin() {
   if (!library) return false;
   // The system does not tell its count of loads, so we let go of ours and look.

@@ -31,6 +31,10 @@ class Runtime {
 
   // Sends an event from an extension, and tells whether anybody listens for it.
   bool Fire(const std::string& type, const char* data);
+  // The received events from index `next` on that one extension takes for its own, each as the
+  // rest of its type, a blank and its payload. Moves `next` past them.
+  std::vector<std::string> Take(size_t& next, std::string_view appId,
+                                std::string_view prefix) const;
   // Whether a plug-in still has the library loaded.
   bool IsHeldByPlugin();
 

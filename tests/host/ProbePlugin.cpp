@@ -5,6 +5,7 @@
 #include "common/host/PluginMain.h"
 #include "platform/Error.h"
 #include "platform/suites/StringSuites.h"
+#include "tests/TestLink.h"
 #include "tests/host/ProbeLink.h"
 
 namespace {
@@ -133,10 +134,7 @@ class ProbePlugin : public Plugin {
 const ImportSuite* const gImportSuites = kImports;
 
 Plugin* AllocatePlugin(PluginRef ref) {
-  const void* record = nullptr;
-  ThrowIfError(AcquireSuite(ProbeLink::kId, &record));
-  auto* link = static_cast<ProbeLink*>(const_cast<void*>(record));
-  ReleaseSuite(ProbeLink::kId, &record);
+  auto* link = FindTestLink<ProbeLink>();
   return link->outOfMemory ? nullptr : new ProbePlugin(ref, link);
 }
 
