@@ -10,6 +10,7 @@
 #include "standin/Preferences.h"
 #include "standin/Runtime.h"
 #include "standin/Screen.h"
+#include "standin/Siblings.h"
 #include "standin/Strings.h"
 #include "standin/Tools.h"
 
@@ -32,6 +33,7 @@ class Editor : public Core {
   Tools tools{*this, plugins, documents};
   Screen screen{*this, strings, plugins};
   Preferences preferences;
+  Siblings siblings{strings};
 };
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "standin/System.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Utf.h"
@@ -10,8 +11,13 @@
 #else
 #include <dlfcn.h>
 #include <iconv.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace standin {
@@ -93,6 +99,15 @@ bool IsLibraryMapped(const std::string& path) {
   return GetModuleHandleW(NativePath(path).c_str()) != nullptr;
 }
 
+size_t GetSharedHeapInUse() {
+  size_t total = 0;
+  PROCESS_HEAP_ENTRY entry{};
+  while (HeapWalk(GetProcessHeap(), &entry)) {
+    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
+  }
+  return total;
+}
+
 BlockedPage::BlockedPage(void* address)
     : page(VirtualAlloc(address, 1, MEM_RESERVE, PAGE_NOACCESS)) {
   if (!page) throw std::runtime_error("the address is in use");
@@ -106,6 +121,15 @@ bool IsLibraryMapped(const std::string& path) {
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (library) dlclose(library);
   return library != nullptr;
+}
+
+size_t GetSharedHeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const auto heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 BlockedPage::BlockedPage(void* address) {

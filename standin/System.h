@@ -1,7 +1,6 @@
 // What the stand-in needs from the operating system. Paths and texts are UTF-8 unless noted.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +16,8 @@ inline constexpr char kSeparator = '/';
 std::string GetProgramFolder();
 bool FileExists(const std::string& path);
 bool IsLibraryMapped(const std::string& path);
+// The bytes that are allocated on the heap of `AllocateShared`.
+size_t GetSharedHeapInUse();
 
 // Keeps the page around an address inaccessible, so that nothing is mapped there again.
 class BlockedPage {

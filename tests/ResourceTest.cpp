@@ -32,7 +32,9 @@ const std::string kPropertiesUpToName =
     "main\13\0\0\0PluginMain\0\0"
     "name";
 
-TEST(Resources, CommentPluginHasItsPropertyList) {
+TEST(Resources, EachPluginHasItsPropertyList) {
+  EXPECT_EQ(ReadResource("quorvaneExportUI", L"" PROPERTY_LIST_TYPE, 18000),
+            kPropertiesUpToName + "\16\0\0\0quorvaneExpUI\0\0\0"s);
   EXPECT_EQ(ReadResource("qvRiZivozid", L"" PROPERTY_LIST_TYPE, 17000),
             kPropertiesUpToName + "\15\0\0\0QV_RIZivozid\0\0\0\0"s);
 }
