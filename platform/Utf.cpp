@@ -63,16 +63,18 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string result;
-  result.reserve(text.size());
+  constexpr size_t kMostBytesPerUnit = 3;
+  std::string result(text.size() * kMostBytesPerUnit, '\0');
+  char* next = result.data();
   while (!text.empty()) {
     const char32_t point = TakeCodePoint(text);
     int continuations = 3;
     while (point < kSmallestCodePoint[continuations]) --continuations;
-    result += static_cast<char>(kLeadBits[continuations] | point >> 6 * continuations);
+    *next++ = static_cast<char>(kLeadBits[continuations] | point >> 6 * continuations);
     while (continuations-- > 0) {
-      result += static_cast<char>(0x80 | (point >> 6 * continuations & 0x3F));
+      *next++ = static_cast<char>(0x80 | (point >> 6 * continuations & 0x3F));
     }
   }
+  result.resize(static_cast<size_t>(next - result.data()));
   return result;
 }

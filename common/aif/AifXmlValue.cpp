@@ -12,14 +12,6 @@ constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
     {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"},
 };
 
-std::string ReplaceAll(std::string text, std::string_view pattern, std::string_view replacement) {
-  for (size_t at = text.find(pattern); at != std::string::npos;
-       at = text.find(pattern, at + replacement.size())) {
-    text.replace(at, pattern.size(), replacement);
-  }
-  return text;
-}
-
 std::string XmlUnescape(std::string text) {
   for (const auto& [entity, character] : kEntities) {
     text = ReplaceAll(std::move(text), entity, character);

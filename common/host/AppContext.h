@@ -9,6 +9,8 @@ class AppContext {
     if (gContextSuite) gContextSuite->Enter(plugin, context.Address());
   }
 
+  bool IsEntered() const { return static_cast<bool>(context); }
+
  private:
   Owned<ContextHandle, gContextSuite, &AIContextSuite::Leave> context;
 };

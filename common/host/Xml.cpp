@@ -33,3 +33,16 @@ XmlMatch FindXmlElement(std::string_view xml, std::string_view name) {
   if (closing == std::string_view::npos || closing < start) return {xml.substr(start), false};
   return {xml.substr(start, closing - start), true};
 }
+
+std::string ReplaceAll(std::string text, std::string_view pattern, std::string_view replacement) {
+  size_t at = text.find(pattern);
+  if (at == std::string::npos) return text;
+
+  std::string result;
+  size_t done = 0;
+  for (; at != std::string::npos; at = text.find(pattern, done)) {
+    result.append(text, done, at - done).append(replacement);
+    done = at + pattern.size();
+  }
+  return result.append(text, done);
+}

@@ -18,3 +18,6 @@ struct XmlMatch {
 };
 
 XmlMatch FindXmlElement(std::string_view xml, std::string_view name);
+
+// Text that a replacement puts in is not searched again.
+std::string ReplaceAll(std::string text, std::string_view pattern, std::string_view replacement);

@@ -159,6 +159,12 @@ bool CommentMark::HasId() const {
   return DictionaryEntry(textFrameArt, kQVRIZivozid_IDStr).GetString() != nullptr;
 }
 
+bool CommentMark::IsComment() const {
+  const DictionaryEntry entry(textFrameArt, kQVRIZivozid_IDStr);
+  const char* id = entry.GetString();
+  return id && *id != '\0';
+}
+
 std::string CommentMark::GetId() const {
   const DictionaryEntry entry(textFrameArt, kQVRIZivozid_IDStr);
   const char* id = entry.GetString();

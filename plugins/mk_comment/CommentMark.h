@@ -47,7 +47,9 @@ class CommentMark {
   bool HasId() const;
   std::string GetId() const;
   int32_t GetColorId() const;
-  bool IsComment() const { return !GetId().empty(); }
+  // Whether the identifier is there and not empty. A rebuild asks this of all art, so it copies
+  // nothing.
+  bool IsComment() const;
 
   // These three throw on failure. An id outside the colour table changes nothing.
   void SetColorId(int32_t colorId) const;

@@ -31,29 +31,15 @@ static_assert(std::size(kCommentColorNames) == kCommentColorTable.size());
 
 // For every text from the document or the preferences, which could otherwise break the payload or
 // put markup into the panel.
-std::string Escape(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char character : text) {
-    switch (character) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      default:
-        escaped += character;
-    }
-  }
-  return escaped;
+std::string Escape(std::string text) {
+  // The ampersand comes first, so that no entity is escaped again.
+  text = ReplaceAll(std::move(text), "&", "&amp;");
+  text = ReplaceAll(std::move(text), "<", "&lt;");
+  return ReplaceAll(std::move(text), ">", "&gt;");
 }
 
-std::string BuildCommentElement(const std::string& label) {
-  return XmlElement("qvrizivozid", Escape(label));
+std::string BuildCommentElement(std::string label) {
+  return XmlElement("qvrizivozid", Escape(std::move(label)));
 }
 
 std::string FormatColorValue(int32_t red, int32_t green, int32_t blue) {
@@ -117,8 +103,9 @@ void OnColorChanged(const CSXSEvent* event, void* context) {
   if (!event) return;
   React(context, [event](QvRiZivozidPanelController& controller) {
     controller.ParsePanelData(event->data);
-    // What changes inside one context is one undo step.
+    // What changes inside one context is one undo step. Outside, it could not be undone at all.
     const AppContext appContext(gPlugin->GetPluginRef());
+    if (!appContext.IsEntered()) return;
     const ai::UnicodeString undoText = ToHostString("Undo UpdateObjects");
     const ai::UnicodeString redoText = ToHostString("Redo UpdateObjects");
     gUndoSuite->SetTexts(undoText.Address(), redoText.Address());

@@ -191,6 +191,14 @@ TEST_F(Panel, ColorChangeIsOneUndoStep) {
   EXPECT_THAT(BoxOf(frame).GetStyle().fillColor, IsRgb(255, 245, 113));
 }
 
+TEST_F(Panel, ColorIsNotChangedOutsideTheApplicationContext) {
+  const size_t frame = AddSavedComment("a");
+  StartWithList();
+  editor.calls.FailOnce("AIContextSuite::Enter");
+  panel.ChangeColor(0, 3);
+  EXPECT_EQ(ColorIdOf(frame), 1);
+}
+
 TEST_F(Panel, ColorOutsideTheTableChangesNothingAndLeavesNewCommentsWithoutColor) {
   const size_t frame = AddSavedComment("a", 2);
   StartWithList();
