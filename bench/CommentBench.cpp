@@ -41,9 +41,9 @@ standin::Document& OpenDocument(standin::Editor& editor, Size size) {
   return document;
 }
 
-void Register(const std::string& name, standin::Editor& editor, standin::Document& document,
-              const std::function<void()>& step) {
-  const auto measure = [&editor, &document, step](benchmark::State& state) {
+void Register([[maybe_unused]] const std::string& name, standin::Editor& editor,
+              standin::Document& document, const std::function<void()>& step) {
+  [[maybe_unused]] const auto measure = [&editor, &document, step](benchmark::State& state) {
     editor.documents.current = &document;
     step();
     gPluginAllocations = 0;
@@ -51,8 +51,10 @@ void Register(const std::string& name, standin::Editor& editor, standin::Documen
     state.counters["allocations"] = {static_cast<double>(gPluginAllocations),
                                      benchmark::Counter::kAvgIterations};
   };
-  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what it registers.
+  // The analyzer cannot see that the library keeps what it allocates here.
+#ifndef __clang_analyzer__
   benchmark::RegisterBenchmark(name.c_str(), measure)->Unit(benchmark::kMicrosecond);
+#endif
 }
 
 class MedianReporter : public benchmark::ConsoleReporter {

@@ -43,8 +43,8 @@ using StoryRef = struct OpaqueStory*;
 using FontRef = struct OpaqueFont*;
 using CharFeaturesRef = struct OpaqueCharFeatures*;
 
-// Assumed: a string, a file path and a number format are each one pointer, which is null while
-// the value is empty. Suites take its address, and fill or replace the value behind it.
+// Assumed: a string, a file path and a number format are each one pointer, and null stands
+// for the empty value. Suites take its address, and fill or replace the value behind it.
 using HostString = struct OpaqueString*;
 using HostPath = struct OpaquePath*;
 using HostNumberFormat = struct OpaqueNumberFormat*;

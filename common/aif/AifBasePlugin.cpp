@@ -146,8 +146,8 @@ HostErr BasePlugin::RegisterListener(std::unique_ptr<EventListener> listener) {
 }
 
 void BasePlugin::DropListeners() {
-  // Their dispatch tables may lie in a mapping of the library that is gone, so not even their
-  // destructors can be called. It costs a few bytes once, as the table then stays empty.
+  // A reload treats them as objects of an earlier mapping of the library, whose virtual destructors
+  // cannot be called. That costs a few bytes once, as the table then stays empty.
   for (auto& [caller, listener] : listeners) Abandon(listener.release());
   listeners.clear();
 }

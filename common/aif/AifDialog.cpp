@@ -36,8 +36,8 @@ void DialogObserver::OnEvent(const std::string& name, const void* data) {
 }
 
 void DialogObserver::HandleOK(DialogController& controller, const char* data) {
-  if (CatchToCode([&] { controller.payload = ToUnicodeString(data); }) != kNoErr) {
-    controller.OnValuesLost();
+  if (const HostErr error = CatchToCode([&] { controller.payload = ToUnicodeString(data); })) {
+    controller.OnValuesLost(error);
   } else if (controller.Validate() == 0) {
     controller.OnOK();
   } else {

@@ -21,8 +21,9 @@ class DialogController {
   // Anything but 0 keeps `OnOK` from running.
   virtual int32_t Validate() = 0;
   virtual void OnOK() = 0;
-  // Runs in place of those two when the host could not take in the data that came with OK.
-  virtual void OnValuesLost() {}
+  // Runs in place of those two when the host could not take in the data that came with OK. Unless
+  // it throws, the dialog's round ends as after `OnOK`.
+  virtual void OnValuesLost(HostErr error) { throw error; }
 
   // These two read what came with the last OK.
   ai::UnicodeString GetValue(const std::string& key) const;

@@ -28,7 +28,7 @@ class FileChooser : public ChooseDialog {
   static void AppendFilter(ai::UnicodeString& list, const ai::UnicodeString& description,
                            const ai::UnicodeString& pattern);
   static void AppendNulls(ai::UnicodeString& list, size_t count);
-  // A path that is empty but exists as a host object, which the dialog needs.
+  // A path made from the empty text: the dialog needs a host object to start from.
   static ai::FilePath MakeStartPath();
 
   // As for the Windows file dialogs: each description and pattern ends with a NUL, and the whole

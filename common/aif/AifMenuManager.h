@@ -1,5 +1,5 @@
 // Turns a plug-in's menu tables into host menus, and answers the host's messages for their items.
-// A row that cannot be added is passed over in silence.
+// A row that the host has no place for is passed over.
 #pragma once
 
 #include <map>

@@ -35,11 +35,10 @@ class PanelContena {
 template <class O, class C>
 class PanelInstance {
  public:
-  explicit PanelInstance(std::string panelId)
-      : id(std::move(panelId)), contena(PanelInstance::CreateContena()) {}
+  explicit PanelInstance(std::string panelId) : id(std::move(panelId)), contena(CreateContena()) {}
   virtual ~PanelInstance() = default;
 
-  virtual std::unique_ptr<C> CreateContena() const {
+  std::unique_ptr<C> CreateContena() const {
     return std::make_unique<C>(id, std::make_unique<O>());
   }
 

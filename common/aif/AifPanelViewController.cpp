@@ -92,7 +92,7 @@ HostErr PanelViewController::UpdateTheme() const {
 int32_t PanelViewController::GetExtensionState() const {
   const Suite<AICSXSExtensionSuite> suite;
   int32_t state = 0;
-  if (VERIFY(suite)) suite->GetState(id.c_str(), &state);
+  if (VERIFY(suite)) suite->GetState(GetExtensionId().c_str(), &state);
   return state;
 }
 

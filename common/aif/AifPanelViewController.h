@@ -13,7 +13,7 @@ namespace aif {
 
 class PanelContena;
 
-// A call to the extension runtime failed, or there is no runtime.
+// The extension runtime is missing or has refused a call, or a panel is registered twice.
 inline constexpr HostErr kPanelErr = FourCC("!err");
 
 // Texts by key, both UTF-8.
@@ -43,7 +43,7 @@ class PanelViewController : public HtmlUIController {
   HostErr UpdateTheme() const;
   int32_t GetExtensionState() const;
 
-  // Notes whether the extension is showing, and sends it the theme.
+  // Notes whether the extension is waiting for the user, then sends the theme, which may throw.
   void SetReady(bool isReady);
   bool IsReady() const { return ready; }
 

@@ -6,9 +6,16 @@
 
 namespace {
 
-// The count comes first because it is 0 in a library that was mapped anew, where the object must
-// not be touched until its class is restored.
-bool IsRunning(const Plugin* plugin) { return gSuitesRefCount > 0 && plugin->HoldsSuites(); }
+// False in a library that was mapped anew, until the surviving object's class is restored. The
+// object must not be touched before that.
+bool gClassIsOurs = false;
+
+bool IsRunning(const Plugin* plugin) { return gClassIsOurs && plugin->HoldsSuites(); }
+
+void RestoreClass(Plugin* plugin) {
+  RestorePluginClass(plugin);
+  gClassIsOurs = true;
+}
 
 HostErr ShutDownAndDestroy(Plugin* plugin, HostMessage* message) {
   const HostErr result = CatchToCode([&] { return plugin->ShutdownPlugin(message); });
@@ -23,6 +30,7 @@ HostErr StartUp(HostMessage* message) {
   Plugin* plugin = AllocatePlugin(message->plugin);
   if (!plugin) return kOutOfMemoryErr;
   message->globals = plugin;
+  gClassIsOurs = true;
 
   const HostErr result = CatchToCode([&] { return plugin->StartupPlugin(message); });
   if (result != kNoErr) {
@@ -34,12 +42,10 @@ HostErr StartUp(HostMessage* message) {
 }
 
 HostErr ShutDown(Plugin* plugin, HostMessage* message) {
-  if (!IsRunning(plugin)) {
-    // Giving things back takes the suites that "Unload" released. Those that the host now refuses
-    // are done without.
-    RestorePluginClass(plugin);
-    plugin->HoldSuites();
-  }
+  if (!gClassIsOurs) RestoreClass(plugin);
+  // Giving things back takes the suites that "Unload" released. If the host now refuses one, the
+  // shutdown still finishes, and leaves with the host what it has no suite for.
+  if (!plugin->HoldsSuites()) plugin->HoldSuites();
   return ShutDownAndDestroy(plugin, message);
 }
 
@@ -65,7 +71,7 @@ HostErr HandleMessage(const char* caller, const char* selector, HostMessage* mes
 
   const HostErr result = CatchToCode([&] {
     if (is("SP Access", "Reload")) {
-      RestorePluginClass(plugin);
+      RestoreClass(plugin);
       return plugin->ReloadPlugin(message);
     }
     return IsRunning(plugin) ? plugin->Message(caller, selector, message) : kNoErr;

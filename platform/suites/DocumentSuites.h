@@ -13,7 +13,7 @@ struct AIDocumentSuite {
   HostErr (*GetCurrent)(DocumentHandle* document);
   Unused<34> unused2;
   HostErr (*SetTextFocus)(StoryRef);
-  // Comes before we move the text focus or select a comment.
+  // Comes before we move the text focus or select a comment. Its meaning is the host's.
   HostErr (*LeaveText)();
 };
 SUITE_POSITION(AIDocumentSuite, GetFilePath, 0);

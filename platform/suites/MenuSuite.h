@@ -7,7 +7,7 @@
 // Assumed: the two fields follow each other, and the record is passed by address.
 struct MenuItemData {
   const char* groupName;
-  // The host takes a copy.
+  // Assumed: the host copies it, so it stays ours.
   HostString title;
 };
 

@@ -19,8 +19,11 @@ inline constexpr char kApplicationStartedNotifier[] = "AI Application Started No
 inline constexpr char kApplicationShutdownNotifier[] = "AI Application Shutdown Notifier";
 inline constexpr char kPlugPlugSetupNotifier[] = "AI CSXS PlugPlug Setup Complete";
 inline constexpr char kBrightnessNotifier[] = "AI UI Brightness Changed Notifier";
+
+// Assumed: these two arrive only after the message or event that caused them has returned.
 inline constexpr char kSelectionChangedNotifier[] = "AI Art Selection Changed Notifier";
 inline constexpr char kDocumentChangedNotifier[] = "AI Document Changed Notifier";
+
 inline constexpr char kBeforeSaveNotifier[] = "AI Command Notifier: Before Save";
 inline constexpr char kBeforeSaveAsNotifier[] = "AI Command Notifier: Before Save As";
 inline constexpr char kAfterSaveNotifier[] = "AI Command Notifier: After Save";

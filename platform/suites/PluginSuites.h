@@ -30,6 +30,7 @@ struct AIContextSuite {
   static constexpr SuiteId kId{"AI Context Suite", 9};
 
   Unused<1> unused1;
+  // Assumed: a context that was entered has a handle other than null.
   HostErr (*Enter)(PluginRef, ContextHandle* context);
   HostErr (*Leave)(ContextHandle);
 };

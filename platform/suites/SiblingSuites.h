@@ -13,6 +13,7 @@ struct QVDalvoraSuite2 {
   int32_t (*HasData)();
   Unused<2> unused2;
   // Empty when there is no data file.
+  // Assumed: the path is returned as a class with a destructor is, through a hidden pointer.
   ai::FilePath (*GetDataFile)();
 };
 SUITE_POSITION(QVDalvoraSuite2, HasData, 2);

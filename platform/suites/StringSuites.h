@@ -20,7 +20,7 @@ struct AIUnicodeStringSuite {
   Unused<8> unused3;
   // Assumed: returns the length, in UTF-16 units.
   size_t (*GetLength)(const HostString*);
-  // Assumed: the whole function. Its position is a placeholder. It writes no terminator.
+  // Assumed: the whole function. Its position is a placeholder. It keeps NULs and adds none.
   HostErr (*GetBytes)(const HostString*, Encoding, char* buffer, size_t capacity, size_t* written);
 };
 SUITE_POSITION(AIUnicodeStringSuite, Make, 0);

@@ -60,7 +60,7 @@ struct alignas(8) HitData {
 struct AIHitTestSuite {
   static constexpr SuiteId kId{"AI Hit Test Suite", 7};
 
-  // A null `within` tests all art. Even a miss gives a reference, which has to be released.
+  // A null `within` tests all art. A reference that comes back has to be released, hit or miss.
   HostErr (*Test)(ArtHandle within, const Point*, int32_t option, HitRef* hit);
   Unused<2> unused1;
   HostErr (*Release)(HitRef);

@@ -3,6 +3,7 @@
 
 #include "platform/Suite.h"
 
+// Assumed: the host neither unloads nor shuts down a plug-in while its dialog or alert is showing.
 struct AIUserSuite {
   static constexpr SuiteId kId{"AI User Suite", 15};
 

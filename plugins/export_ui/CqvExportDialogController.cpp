@@ -76,7 +76,7 @@ struct ReceivedSettings : ExportSettings {
   }
 };
 
-// A message that cannot be shown must not keep the dialog from closing.
+// A message that cannot be shown must not cut off the observer's last steps.
 void ShowOutcome(bool exported) {
   CatchToCode([exported] {
     if (exported) {
@@ -126,7 +126,7 @@ void CqvExportDialogController::OnOK() {
   ShowOutcome(exported);
 }
 
-void CqvExportDialogController::OnValuesLost() { ShowOutcome(false); }
+void CqvExportDialogController::OnValuesLost(HostErr) { ShowOutcome(false); }
 
 bool CqvExportDialogController::RunExport() {
   const aif::Suite<QVRepolisSuite1> report;

@@ -13,7 +13,7 @@ class CqvExportDialogController : public aif::DialogController {
   int32_t Validate() override { return 0; }
   // Both end with one message to the user, and let no failure out.
   void OnOK() override;
-  void OnValuesLost() override;
+  void OnValuesLost(HostErr) override;
 
  private:
   ExportSettings ReadChoices() const;

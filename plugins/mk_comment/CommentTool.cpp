@@ -125,9 +125,10 @@ void QvRiZivozidPlugin::PlaceComment() {
   GetCommentList().EnsureCommentLayer();
   const bool wasEditable = commentList->SetEditable(true);
   const bool wasHidden = commentList->SetHidden(false);
+  // Never unlocks or shows: a state that could not be read comes back as editable and visible.
   const ScopeExit restoreLayer([&] {
-    commentList->SetEditable(wasEditable);
-    commentList->SetHidden(wasHidden);
+    if (!wasEditable) commentList->SetEditable(false);
+    if (wasHidden) commentList->SetHidden(true);
   });
   commentList->RefreshInsertionArt();
 

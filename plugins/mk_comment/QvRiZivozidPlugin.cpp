@@ -147,6 +147,7 @@ HostErr QvRiZivozidPlugin::ShutdownPlugin(HostMessage* message) {
   aif::WStringTable::Destroy();
   ReleasePanelSuites();
   commentList.reset();
+  gInsertionArt = nullptr;
   // Still there if the editor announced its shutdown while we were unloaded.
   DisposeCursorManager();
   return Plugin::ShutdownPlugin(message);

@@ -238,12 +238,13 @@ TEST_F(Panel, DataWithoutAReadableRowKeepsTheEarlierOne) {
   }
 }
 
-TEST_F(Panel, CallsWithoutEventOrContextAreIgnored) {
+TEST_F(Panel, CallsWithoutAnEventOrTheControllerAsContextAreIgnored) {
   StartWithList();
   editor.calls.made.clear();
   const CSXSEvent event{"", 1, "", nullptr, "<hide>true</hide><item>0</item>"};
   for (const auto& listener : editor.runtime.listeners) {
     listener.callback(&event, nullptr);
+    listener.callback(&event, &document);
     if (!listener.type.ends_with("Ready")) listener.callback(nullptr, listener.context);
   }
   EXPECT_THAT(editor.calls.made, IsEmpty());

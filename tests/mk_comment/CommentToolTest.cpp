@@ -166,9 +166,12 @@ TEST_F(CommentTool, LockedAndHiddenLayerIsSoAgainAfterSuccessAndFailure) {
   EXPECT_EQ(document.art[Frames().at(0)].layer, CommentLayerIndex());
   EXPECT_FALSE(CommentLayer().editable || CommentLayer().visible);
 
-  editor.calls.FailOnce("AIDocumentSuite::SetTextFocus");
-  EXPECT_EQ(mouse.Click({500, 0}), kMouseUpFailed);
-  EXPECT_FALSE(CommentLayer().editable || CommentLayer().visible);
+  for (const char* call :
+       {"AIDocumentSuite::SetTextFocus", "AILayerSuite::GetEditable", "AILayerSuite::GetVisible"}) {
+    editor.calls.FailOnce(call);
+    EXPECT_EQ(mouse.Click({500, 0}), kMouseUpFailed) << call;
+    EXPECT_FALSE(CommentLayer().editable || CommentLayer().visible) << call;
+  }
 }
 
 TEST_F(CommentTool, BoxWithoutIdentifierIsNeitherAnnouncedNorListed) {
@@ -192,9 +195,12 @@ TEST_F(CommentTool, BoxWithoutIdentifierIsNeitherAnnouncedNorListed) {
 
 TEST_F(CommentTool, InsertionArtOfAnotherDocumentIsForgotten) {
   AddSavedComment("a");
+  standin::Document& other = editor.documents.Open();
+  other.AddLayer(kLayerTitle);
+  editor.documents.SwitchTo(document);
   StartWithList();
   editor.calls.FailEvery("AIArtSuite::GetFirstOfLayer");
-  const standin::Document& other = editor.documents.Open();
+  editor.documents.SwitchTo(other);
 
   EXPECT_EQ(mouse.Click({0, 0}), 0);
   EXPECT_EQ(other.GetArt(Art::Type::kTextFrame).size(), 1u);
