@@ -4,6 +4,8 @@ enable_testing()
 set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "The sources of GoogleTest")
 set(INSTALL_GTEST OFF)
 add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL SYSTEM)
+# g++ 12 gives a false warning, a screen long, in its sources.
+target_compile_options(gtest PRIVATE -Wno-restrict)
 
 # add_test_program(<name> SOURCES <file>... [LIBRARIES <target>...] [LOADS <plug-in>...])
 #
