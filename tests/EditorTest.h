@@ -11,7 +11,6 @@ using standin::kNotFoundErr;
 using standin::RuntimeKind;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;

@@ -206,6 +206,17 @@ TEST_F(CommentTool, InsertionArtOfAnotherDocumentIsForgotten) {
   EXPECT_EQ(other.GetArt(Art::Type::kTextFrame).size(), 1u);
 }
 
+TEST_F(CommentTool, InsertionArtOfAnEarlierRunIsForgotten) {
+  AddSavedComment("a");
+  StartWithList();
+  plugin.Shutdown();
+  editor.documents.Reopen();
+  Start();
+
+  mouse.Press({0, 0});
+  EXPECT_EQ(mouse.DragTo({50, 50}), 0);
+}
+
 TEST_F(CommentTool, NewTextTakesFontAndSizeFromThePreferences) {
   const std::string longestName(1023, 'F');
   editor.artwork.fonts = {longestName};
