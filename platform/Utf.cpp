@@ -15,6 +15,20 @@ constexpr char32_t kLeadBits[] = {0, 0xC0, 0xE0, 0xF0};
 bool IsSurrogate(char32_t unit) { return unit >= kHighSurrogates && unit < kSurrogatesEnd; }
 bool IsLowSurrogate(char32_t unit) { return unit >= kLowSurrogates && unit < kSurrogatesEnd; }
 
+char32_t TakeCodePoint(std::u16string_view& text) {
+  const char32_t first = text.front();
+  text.remove_prefix(1);
+  if (!IsSurrogate(first)) return first;
+  if (IsLowSurrogate(first) || text.empty() || !IsLowSurrogate(text.front())) {
+    return kReplacementCharacter;
+  }
+  const char32_t second = text.front();
+  text.remove_prefix(1);
+  return kFirstSupplementary + ((first - kHighSurrogates) << 10) + (second - kLowSurrogates);
+}
+
+}  // namespace
+
 char32_t TakeCodePoint(std::string_view& text) {
   const char32_t lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
@@ -32,20 +46,6 @@ char32_t TakeCodePoint(std::string_view& text) {
       point >= kSmallestCodePoint[continuations] && point <= kLastCodePoint && !IsSurrogate(point);
   return valid ? point : kReplacementCharacter;
 }
-
-char32_t TakeCodePoint(std::u16string_view& text) {
-  const char32_t first = text.front();
-  text.remove_prefix(1);
-  if (!IsSurrogate(first)) return first;
-  if (IsLowSurrogate(first) || text.empty() || !IsLowSurrogate(text.front())) {
-    return kReplacementCharacter;
-  }
-  const char32_t second = text.front();
-  text.remove_prefix(1);
-  return kFirstSupplementary + ((first - kHighSurrogates) << 10) + (second - kLowSurrogates);
-}
-
-}  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string result;

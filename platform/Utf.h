@@ -6,5 +6,8 @@
 
 inline constexpr char16_t kReplacementCharacter = 0xFFFD;
 
+// Removes the first character from a text that is not empty, and gives it.
+char32_t TakeCodePoint(std::string_view& text);
+
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);

@@ -6,6 +6,7 @@
 #include "common/host/AppContext.h"
 #include "common/host/Guards.h"
 #include "common/host/Xml.h"
+#include "platform/Utf.h"
 #include "platform/suites/ArtSuites.h"
 #include "platform/suites/DocumentSuites.h"
 #include "platform/suites/LayerSuite.h"
@@ -29,13 +30,45 @@ constexpr int32_t kNoItem = -1;
 constexpr const char* kCommentColorNames[] = {"イエロー", "ブルー", "グリーン", "レッド"};
 static_assert(std::size(kCommentColorNames) == kCommentColorTable.size());
 
-// For every text from the document or the preferences, which could otherwise break the payload or
-// put markup into the panel.
+// Null for a character that goes out as it is.
+const char* GetSubstitute(char32_t character) {
+  switch (character) {
+    case U'&':
+      return "&amp;";
+    case U'<':
+      return "&lt;";
+    case U'>':
+      return "&gt;";
+    case U'\t':
+    case U'\n':
+    case U'\r':
+      return nullptr;
+    // Bytes that are not UTF-8 read as the first. XML cannot carry the other two, nor the remaining
+    // control characters, not even as entities.
+    case kReplacementCharacter:
+    case U'\uFFFE':
+    case U'\uFFFF':
+      return "\uFFFD";
+    default:
+      return character < U' ' ? " " : nullptr;
+  }
+}
+
+// For every text from the document or the preferences, which could otherwise put markup into the
+// panel or break the payload. A panel that loses a row is out of step with the list.
 std::string Escape(std::string text) {
-  // The ampersand comes first, so that no entity is escaped again.
-  text = ReplaceAll(std::move(text), "&", "&amp;");
-  text = ReplaceAll(std::move(text), "<", "&lt;");
-  return ReplaceAll(std::move(text), ">", "&gt;");
+  std::string escaped;
+  size_t done = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t at = text.size() - rest.size();
+    if (const char* substitute = GetSubstitute(TakeCodePoint(rest))) {
+      escaped.append(text, done, at - done).append(substitute);
+      done = text.size() - rest.size();
+    }
+  }
+  // A rebuild sends every comment, and most need no copy.
+  if (done == 0) return text;
+  return escaped.append(text, done);
 }
 
 std::string BuildCommentElement(std::string label) {

@@ -1,6 +1,8 @@
 // How the panel follows the document, and what its requests do.
 #include "tests/mk_comment/CommentTest.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 using Panel = CommentTest;
@@ -44,6 +46,19 @@ TEST_F(Panel, MarkupFromTheDocumentIsEscaped) {
   editor.documents.Select({frame});
   EXPECT_THAT(panel.TakeEvents(), ElementsAre(kClear, Added("a &lt; b &amp;&amp; \"c\" &gt; 'd'\r"),
                                               Chosen(0, "&lt;/ID&gt;&amp;\n", 1)));
+}
+
+TEST_F(Panel, WhatXmlCannotCarryIsReplacedInThePayloadOnly) {
+  const size_t frame = AddSavedComment("a\0b\x03\x1F\t\n\r\x7F\uFFFE\uFFFF\uFFFD\U0001FFFFあ"s, 1,
+                                       "\x01é\xFF\xE3\x81<\xED\xA0\x80\uFFFF\n\xE3");
+  const Art before = document.art[frame];
+  Start();
+  editor.documents.Select({frame});
+  EXPECT_THAT(panel.TakeEvents(),
+              ElementsAre(kClear, Added("a b  \t\n\r\x7F\uFFFD\uFFFD\uFFFD\U0001FFFFあ"),
+                          Chosen(0, " é\uFFFD\uFFFD&lt;\uFFFD\uFFFD\n\uFFFD", 1)));
+  EXPECT_EQ(document.art[frame].text, before.text);
+  EXPECT_EQ(document.art[frame].dictionary, before.dictionary);
 }
 
 TEST_F(Panel, DocumentChangeClearsTheChoiceAndThenRebuilds) {
