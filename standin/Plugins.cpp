@@ -69,7 +69,8 @@ Plugins::Plugins(Core& owner, Strings& strings)
   };
 
   SERVE(AIContextSuite, Enter) = [this](PluginRef plugin, ContextHandle* context) {
-    *context = contexts.Add((*this)[plugin].ref);
+    PluginRef ref = (*this)[plugin].ref;
+    *context = nullContexts ? contexts.Add(ref, nullptr) : contexts.Add(ref);
   };
   SERVE_RELEASE(AIContextSuite, Leave) = [this](ContextHandle context) {
     const bool innermost = !contexts.GetAll().empty() && contexts.GetAll().back().first == context;

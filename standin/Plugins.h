@@ -71,6 +71,8 @@ class Plugins {
   bool IsInContext() const;
 
   std::vector<Notifier> notifiers;
+  // Gives every context that is entered the null handle.
+  bool nullContexts = false;
 
  private:
   Core& core;

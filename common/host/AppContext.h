@@ -6,11 +6,18 @@
 class AppContext {
  public:
   explicit AppContext(PluginRef plugin) {
-    if (gContextSuite) gContextSuite->Enter(plugin, context.Address());
+    entered = gContextSuite && gContextSuite->Enter(plugin, &context) == kNoErr;
+  }
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+  ~AppContext() {
+    if (entered && gContextSuite) gContextSuite->Leave(context);
   }
 
-  bool IsEntered() const { return static_cast<bool>(context); }
+  bool IsEntered() const { return entered; }
 
  private:
-  Owned<ContextHandle, gContextSuite, &AIContextSuite::Leave> context;
+  // Not an `Owned`: null may be the handle of a context that was entered.
+  ContextHandle context = nullptr;
+  bool entered = false;
 };

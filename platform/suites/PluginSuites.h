@@ -30,7 +30,7 @@ struct AIContextSuite {
   static constexpr SuiteId kId{"AI Context Suite", 9};
 
   Unused<1> unused1;
-  // Assumed: a context that was entered has a handle other than null.
+  // Assumed: returns a result code. Only that tells success, as the handle may be null either way.
   HostErr (*Enter)(PluginRef, ContextHandle* context);
   HostErr (*Leave)(ContextHandle);
 };

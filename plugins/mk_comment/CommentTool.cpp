@@ -26,19 +26,20 @@ constexpr int32_t kRetryPeriod = 10;
 using Snapper = aipfc::IAICursorSnapSuite;
 using Hit = Owned<HitRef, gHitTestSuite, &AIHitTestSuite::Release>;
 
-// `point` keeps the raw cursor position when snapping fails.
-void Snap(const ToolMessage& message, Point& point,
+// `point` keeps the raw cursor position when snapping fails. The snapper is the handler's, so that
+// its suite stays held until the handler returns.
+void Snap(Snapper& snapper, const ToolMessage& message, Point& point,
           decltype(&Snapper::Track) track = &Snapper::Track) {
   point = message.cursor;
-  (Snapper().*track)(message.cursor, message.event, point);
+  (snapper.*track)(message.cursor, message.event, point);
 }
 
 Rect Span(const Point& a, const Point& b) {
   return {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
 }
 
-ArtHandle FindArtAt(const Point& point) {
-  Hit hit;
+// The host may tie the art to `hit`, so keep that for as long as the art is used.
+ArtHandle FindArtAt(const Point& point, Hit& hit) {
   gHitTestSuite->Test(nullptr, &point, 0, hit.Address());
   if (!hit) return nullptr;
 
@@ -62,19 +63,22 @@ HostErr QvRiZivozidPlugin::TrackToolCursor(ToolMessage* message) {
   if (gUserSuite) gUserSuite->SetCursor(TOOL_CURSOR_ID, cursorResourceManager);
   // The host follows the pointer through this call; we have no use for the point.
   Point snapped;
-  Snap(*message, snapped);
+  Snapper snapper;
+  Snap(snapper, *message, snapped);
   return kNoErr;
 }
 
 HostErr QvRiZivozidPlugin::ToolMouseDown(ToolMessage* message) {
-  Snap(*message, dragStart);
+  Snapper snapper;
+  Snap(snapper, *message, dragStart);
   return kNoErr;
 }
 
 HostErr QvRiZivozidPlugin::ToolMouseDrag(ToolMessage* message) {
   // The preview is real art, which the next message takes back again.
   const HostErr revertResult = gUndoSuite->Revert();
-  Snap(*message, dragEnd);
+  Snapper snapper;
+  Snap(snapper, *message, dragEnd);
   NewCommentRectangle(Span(dragStart, dragEnd));
   return revertResult;
 }
@@ -87,7 +91,8 @@ HostErr QvRiZivozidPlugin::ToolMouseUp(ToolMessage* message) {
 
 HostErr QvRiZivozidPlugin::FinishGesture(const ToolMessage& message) {
   const HostErr revertResult = gUndoSuite->Revert();
-  Snap(message, dragEnd, &Snapper::TrackEnd);
+  Snapper snapper;
+  Snap(snapper, message, dragEnd, &Snapper::TrackEnd);
 
   if (IsInIsolationMode()) {
     gUserSuite->ShowError(aif::LocaleString(kIsolationMessage).ToUnicodeString().Address());
@@ -105,7 +110,8 @@ HostErr QvRiZivozidPlugin::FinishGesture(const ToolMessage& message) {
 
 // Tells whether the click is dealt with, so that no new box is to be placed.
 bool QvRiZivozidPlugin::HandleClickOnComment(const Point& cursor) {
-  ArtHandle art = FindArtAt(cursor);
+  Hit hit;
+  ArtHandle art = FindArtAt(cursor, hit);
   if (!art) return false;
 
   LayerHandle layer = nullptr;

@@ -214,6 +214,15 @@ TEST_F(Panel, ColorIsNotChangedOutsideTheApplicationContext) {
   EXPECT_EQ(ColorIdOf(frame), 1);
 }
 
+TEST_F(Panel, ContextWithANullHandleCountsAsEnteredAndIsLeft) {
+  const size_t frame = AddSavedComment("a");
+  editor.plugins.nullContexts = true;
+  StartWithList();
+  panel.ChangeColor(0, 3);
+  EXPECT_EQ(ColorIdOf(frame), 3);
+  EXPECT_FALSE(editor.plugins.IsInContext());
+}
+
 TEST_F(Panel, ColorOutsideTheTableChangesNothingAndLeavesNewCommentsWithoutColor) {
   const size_t frame = AddSavedComment("a", 2);
   StartWithList();

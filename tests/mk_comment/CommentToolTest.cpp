@@ -142,6 +142,36 @@ TEST_F(CommentTool, ClickOnOtherArtPlacesABoxAfterTheSavedOnes) {
   EXPECT_THAT(document.GetSelection(), Contains(Frames().at(1)));
 }
 
+TEST_F(CommentTool, SnapSuiteIsHeldToTheHandlersEndAndTheHitWhileItsArtIsUsed) {
+  AddSavedComment("a");
+  document.AddRectangle(0, {0, 50, 50, 0});
+  StartWithList();
+  editor.documents.holdNotifications = true;
+  const auto order = [this] {
+    const std::set<std::string_view> watched{"Basic::Release", "AIHitTestSuite::Release",
+                                             "AIArtSuite::GetLayer", "AIArtSuite::Create",
+                                             "AIDocumentSuite::SetTextFocus"};
+    std::erase_if(editor.calls.made, [&](auto call) { return !watched.contains(call); });
+    return std::exchange(editor.calls.made, {});
+  };
+  // The first suite to be released is the view's, and the second the snap suite.
+  const char* release = "Basic::Release";
+
+  mouse.Press({20, 20});
+  order();
+  mouse.DragTo({40, 40});
+  EXPECT_THAT(order(), ElementsAre(release, "AIArtSuite::Create", release));
+  mouse.Release({20, 20});
+  EXPECT_THAT(order(), ElementsAre(release, "AIArtSuite::GetLayer", "AIHitTestSuite::Release",
+                                   "AIArtSuite::Create", "AIDocumentSuite::SetTextFocus", release));
+
+  mouse.Press({1050, 20});
+  order();
+  mouse.Release({1050, 20});
+  EXPECT_THAT(order(), ElementsAre(release, "AIArtSuite::GetLayer", "AIDocumentSuite::SetTextFocus",
+                                   "AIHitTestSuite::Release", release));
+}
+
 TEST_F(CommentTool, IsolationModeShowsAMessageAndLeavesNoTrace) {
   StartWithList();
   document.isolated = true;
