@@ -60,6 +60,7 @@ class Owned {
     Handle released = std::exchange(handle, nullptr);
     if (!released || !suite) return kNoErr;
     const auto release = suite.operator->()->*Release;
+    // Strings, paths and number formats go back by address, and all other objects by their handle.
     if constexpr (requires { release(released); }) {
       return release(released);
     } else {

@@ -1,5 +1,7 @@
 #include "platform/UnicodeString.h"
 
+#include <algorithm>
+
 #include "platform/Error.h"
 
 namespace ai {
@@ -31,7 +33,7 @@ std::string UnicodeString::ToBytes(Encoding encoding) const {
   size_t written = 0;
   Error::Check(
       gUnicodeStringSuite->GetBytes(Address(), encoding, bytes.data(), bytes.size(), &written));
-  bytes.resize(written);
+  bytes.resize(std::min(written, bytes.size()));
   return bytes;
 }
 

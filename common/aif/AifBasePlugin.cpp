@@ -79,7 +79,8 @@ HostErr BasePlugin::PostStartupPlugin() {
 
 HostErr BasePlugin::PostStartupHook() {
   RegisterPanels();
-  return LockPlugin(true);
+  Plugin::LockPlugin(true);
+  return kNoErr;
 }
 
 HostErr BasePlugin::ShutdownPlugin(HostMessage* message) {
@@ -94,7 +95,8 @@ HostErr BasePlugin::ShutdownPlugin(HostMessage* message) {
 
 HostErr BasePlugin::ShutdownHook(HostMessage*) {
   GetPanelManager().RemoveAllListeners();
-  return LockPlugin(false);
+  Plugin::LockPlugin(false);
+  return kNoErr;
 }
 
 HostErr BasePlugin::Message(const char* caller, const char* selector, HostMessage* message) {
@@ -146,8 +148,8 @@ HostErr BasePlugin::RegisterListener(std::unique_ptr<EventListener> listener) {
 }
 
 void BasePlugin::DropListeners() {
-  // A reload treats them as objects of an earlier mapping of the library, whose virtual destructors
-  // cannot be called. That costs a few bytes once, as the table then stays empty.
+  // Only a precaution: their virtual destructors would be gone if the library had moved, which the
+  // lock from start-up prevents. It costs a few bytes once, as the table then stays empty.
   for (auto& [caller, listener] : listeners) Abandon(listener.release());
   listeners.clear();
 }
@@ -174,7 +176,10 @@ ActionManager& BasePlugin::GetActionManager() {
 }
 
 MenuManager& BasePlugin::GetMenuManager() {
-  if (!menuManager) menuManager = std::make_unique<MenuManager>(*this, GetActionManager());
+  if (!menuManager) {
+    menuManager = std::make_unique<MenuManager>(*this);
+    menuManager->SetActionManager(GetActionManager());
+  }
   return *menuManager;
 }
 

@@ -2,9 +2,21 @@
 
 #include "common/aif/AifLocaleString.h"
 #include "common/aif/AifSuite.h"
+#include "platform/Utf.h"
 #include "platform/suites/UserSuite.h"
 
 namespace aif {
+namespace {
+
+std::string WithoutLastCharacter(const std::string& text) {
+  size_t last = 0;
+  for (std::string_view rest = text; !rest.empty(); TakeCodePoint(rest)) {
+    last = text.size() - rest.size();
+  }
+  return text.substr(0, last);
+}
+
+}  // namespace
 
 void FileChooser::SetTitle(const std::string& key) { title = LocaleString(key).ToUnicodeString(); }
 
@@ -15,10 +27,9 @@ void FileChooser::AddFilter(const std::string& descriptionKey, const std::string
 void FileChooser::AppendFilter(ai::UnicodeString& list, const ai::UnicodeString& description,
                                const ai::UnicodeString& pattern) {
   if (description.IsEmpty() || pattern.IsEmpty()) return;
-  std::string pairs = list.ToUtf8();
-  if (!pairs.empty()) pairs.pop_back();
-  list = ai::UnicodeString(pairs + description.ToUtf8() + '\0' + pattern.ToUtf8());
-  AppendNulls(list, 2);
+  // Made in one piece, so that the NULs of a first filter never have to come back from the host.
+  list = ai::UnicodeString(WithoutLastCharacter(list.ToUtf8()) + description.ToUtf8() + '\0' +
+                           pattern.ToUtf8() + '\0' + '\0');
 }
 
 void FileChooser::AppendNulls(ai::UnicodeString& list, size_t count) {

@@ -52,8 +52,10 @@ HostErr MenuManager::AddPanelMenuEntry(const PanelMenuEntry* entry) {
 
 HostErr MenuManager::AddCommandItem(int32_t commandId, const std::string& groupPath,
                                     int32_t options) {
-  const ai::UnicodeString title = commandId == kNoCommand ? ai::UnicodeString(kSeparatorTitle)
-                                                          : actionManager.GetActionTitle(commandId);
+  if (!actionManager) return kNoErr;
+  const ai::UnicodeString title = commandId == kNoCommand
+                                      ? ai::UnicodeString(kSeparatorTitle)
+                                      : actionManager->GetActionTitle(commandId);
   if (!title.IsEmpty()) AddItemAtPath(title, groupPath, options, commandId);
   return kNoErr;
 }
@@ -136,7 +138,7 @@ HostErr MenuManager::GoMenuItem(MenuMessage* message) {
   const int32_t command = GetCommand(message->item);
   if (command == kNoCommand) return kNoErr;
   if (!panelIds.contains(command)) {
-    return actionManager.PlayAction(actionManager.GetActionName(command));
+    return actionManager->PlayAction(actionManager->GetActionName(command));
   }
   TogglePanel(panelIds.at(command), message);
   return kNoErr;
@@ -172,8 +174,8 @@ HostErr MenuManager::UpdateActionItem(MenuItemHandle item, int32_t commandId) {
   suite->IsChecked(item, &checked);
   uint16_t state = (enabled ? kActionEnabled : 0) | (checked ? kActionChecked : 0);
 
-  if (ActionComponent* component = actionManager.GetComponent(commandId)) {
-    if (const HostErr error = component->GetActionState(commandId, &state, &actionManager)) {
+  if (ActionComponent* component = actionManager->GetComponent(commandId)) {
+    if (const HostErr error = component->GetActionState(commandId, &state, actionManager)) {
       return error;
     }
   }

@@ -50,8 +50,11 @@ class MenuSuiteWrapper : public Suite<AIMenuSuite> {
 class MenuManager {
  public:
   // Throws the host's code when its suite is refused.
-  MenuManager(BasePlugin& plugin, ActionManager& actions) : owner(plugin), actionManager(actions) {}
+  explicit MenuManager(BasePlugin& plugin) : owner(plugin) {}
   virtual ~MenuManager() = default;
+
+  // Until then no command item is added, so none is ever played or updated without it.
+  void SetActionManager(ActionManager& actions) { actionManager = &actions; }
 
   HostErr AddMenuEntry(const MenuEntry* entry);
   HostErr AddPanelMenuEntry(const PanelMenuEntry* entry);
@@ -81,7 +84,7 @@ class MenuManager {
   MenuSuiteWrapper suite;
   std::map<MenuItemHandle, int32_t> commands;
   std::map<int32_t, std::string> panelIds;
-  ActionManager& actionManager;
+  ActionManager* actionManager = nullptr;
 };
 
 }  // namespace aif

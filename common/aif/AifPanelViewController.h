@@ -32,6 +32,7 @@ class PanelViewController : public HtmlUIController {
   void ParsePanelData(const char*) override {}
 
   std::string GetExtensionId() const { return id; }
+  // Only a panel that is registered with the panel manager gets its events.
   HostErr AddEventListener(const std::string& name);
   HostErr RemoveEventListener(const std::string& name);
   // From now on that event is posted as a notification, and does not go to the container.

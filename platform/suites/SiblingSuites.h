@@ -58,7 +58,10 @@ struct ExportSettings {
   bool fifth = false;
   uint8_t padding2[7] = {};
 };
-static_assert(sizeof(ExportSettings) == 88 && std::is_trivially_copyable_v<ExportSettings>);
+static_assert(sizeof(ExportSettings) == 88);
+// `SetSettings` takes it by value. With a destructor, our compiler would destroy that copy in the
+// caller, and the report plug-in's in the callee too.
+static_assert(std::is_trivially_copyable_v<ExportSettings>);
 RECORD_OFFSET(ExportSettings, flags, 0);
 RECORD_OFFSET(ExportSettings, text1, 8);
 RECORD_OFFSET(ExportSettings, text2, 40);

@@ -142,7 +142,7 @@ HostErr QvRiZivozidPlugin::ShutdownPlugin(HostMessage* message) {
   if (panelController) {
     panelController->RemoveEventListeners();
     panelController.reset();
-    LockPlugin(false);
+    Plugin::LockPlugin(false);
   }
   aif::WStringTable::Destroy();
   ReleasePanelSuites();

@@ -1,11 +1,14 @@
-// Listener chains, routed events, the panel registry and documents. This program is the plug-in
-// here, so that it can set them up as it likes.
+// Listener chains, routed events, the panel registry, documents and filter lists. This program is
+// the plug-in here, so that it can set them up as it likes.
 #include "common/aif/AifBasePlugin.h"
 #include "common/aif/AifDialog.h"
 #include "common/aif/AifDocument.h"
+#include "common/aif/AifFileChooser.h"
 #include "common/host/PluginMain.h"
 #include "platform/suites/DocumentSuites.h"
 #include "tests/EditorTest.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -166,6 +169,21 @@ TEST_F(Linked, AskingADocumentForItsPathMakesItCurrent) {
   first.Activate();
   EXPECT_EQ(editor.calls.Count("AIDocumentListSuite::MakeCurrent"), 1);
   EXPECT_EQ(editor.calls.Count("AIDocumentSuite::Sync"), 1);
+}
+
+TEST_F(Linked, FirstFilterIsMadeInOnePieceAndALaterOneReplacesTheLastCharacter) {
+  const ai::UnicodeString description("d");
+  const ai::UnicodeString pattern("p");
+  ai::UnicodeString list;
+  editor.calls.made.clear();
+  aif::FileChooser::AppendFilter(list, description, pattern);
+  EXPECT_EQ(editor.calls.Count("AIUnicodeStringSuite::Make"), 1);
+  aif::FileChooser::AppendNulls(list, 1);
+  EXPECT_EQ(list.ToUtf8(), "d\0p\0\0\0"s);
+
+  list = ai::UnicodeString("日本");
+  aif::FileChooser::AppendFilter(list, description, pattern);
+  EXPECT_EQ(list.ToUtf8(), "日d\0p\0\0"s);
 }
 
 }  // namespace

@@ -132,6 +132,17 @@ TEST_F(Base, TextOfAKeyIsTheKeyItself) {
   aif::WStringTable::Destroy();
 }
 
+TEST_F(Base, StringIsNoLongerThanTheBufferWhateverTheHostCounts) {
+  Start();
+  size_t offered = 0;
+  SERVE(AIUnicodeStringSuite, GetBytes) = [&](auto*, Encoding, char*, size_t size, size_t* count) {
+    offered = size;
+    *count = size + 1;
+  };
+  const std::string bytes = ai::UnicodeString("a").ToUtf8();
+  EXPECT_EQ(bytes.size(), offered);
+}
+
 TEST(Utf, MalformedTextBecomesReplacementCharacters) {
   EXPECT_EQ(Utf8ToUtf16("aéあ😀"), u"aéあ😀");
   EXPECT_EQ(Utf16ToUtf8(u"aéあ😀"), "aéあ😀");
