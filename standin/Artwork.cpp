@@ -6,6 +6,7 @@
 #include "platform/suites/LayerSuite.h"
 #include "platform/suites/TextEngineSuites.h"
 #include "platform/suites/TextSuites.h"
+#include "standin/KnownNumbers.h"
 
 namespace standin {
 
@@ -38,7 +39,7 @@ void Artwork::ServeLayers(Strings& strings) {
     *next = topLayerBelow(documents.IndexOf(layer));
   };
   SERVE(AILayerSuite, Insert) = [this](LayerHandle reference, int32_t order, LayerHandle* layer) {
-    if (reference || order != kPaintOrder) throw Refusal{kRefusedErr};
+    if (reference || order != known::kPaintOrder) throw Refusal{kRefusedErr};
     *layer = documents.HandleOfLayer(documents.Change().AddLayer("New Layer"));
   };
   SERVE(AILayerSuite, GetTitle) = [this, &strings](LayerHandle layer, HostString* title) {
@@ -71,7 +72,7 @@ size_t Artwork::CreateArt(Art::Type type, int32_t paintOrder, ArtHandle referenc
   const Document& document = documents.Current();
   const size_t index = reference ? documents.Read(reference).layer : document.insertionLayer;
   const Layer& layer = document.layers[index];
-  if (paintOrder != kPaintOrder || !layer.alive || !layer.editable || !layer.visible) {
+  if (paintOrder != known::kPaintOrder || !layer.alive || !layer.editable || !layer.visible) {
     throw Refusal{kRefusedErr};
   }
   return documents.Change().AddArt(type, index);
@@ -84,7 +85,7 @@ ArtHandle Artwork::Require(ArtHandle art, Art::Type type) {
 
 void Artwork::ServeArt() {
   SERVE(AIArtSuite, Create) = [this](int16_t type, int32_t order, ArtHandle near, ArtHandle* art) {
-    if (type != kPathArtType) throw Refusal{kRefusedErr};
+    if (type != known::kPathArtType) throw Refusal{kRefusedErr};
     *art = documents.HandleOfArt(CreateArt(Art::Type::kPath, order, near));
   };
   SERVE(AIArtSuite, GetFirstOfLayer) = [this](LayerHandle layer, ArtHandle* art) {
@@ -94,9 +95,13 @@ void Artwork::ServeArt() {
     *layer = documents.HandleOfLayer(documents.Read(art).layer);
   };
   SERVE(AIArtSuite, GetAttributes) = [this](ArtHandle art, int32_t mask, int32_t* attributes) {
+    if (mask != known::kSelectedAttribute) throw Refusal{kRefusedErr};
     *attributes = documents.Read(art).attributes & mask;
   };
   SERVE(AIArtSuite, SetAttributes) = [this](ArtHandle art, int32_t mask, int32_t attributes) {
+    const bool selects = mask == known::kSelectedAttribute && attributes == mask;
+    const bool deselects = mask == known::kSelectionAttributes && attributes == 0;
+    if (!selects && !deselects) throw Refusal{kRefusedErr};
     documents.SetAttributes(documents.IndexOf(art), mask, attributes);
   };
   SERVE(AIArtSuite, SetFlag) = [this](ArtHandle art, HostBool flag) {
@@ -110,7 +115,10 @@ void Artwork::ServeArt() {
 void Artwork::ServeSearches() {
   SERVE(AIMatchingArtSuite, Match) = [this](const ArtCondition* condition, int32_t conditions,
                                             ArtArrayHandle* array, int32_t* count) {
-    if (conditions != 1 || condition->type != kAnyArtType) throw Refusal{kRefusedErr};
+    if (conditions != 1 || condition->type != known::kAnyArtType ||
+        (condition->attributeMask & ~known::kSelectedAttribute)) {
+      throw Refusal{kRefusedErr};
+    }
     const std::vector<Art>& art = documents.Current().art;
     std::vector<ArtHandle> found;
     for (size_t i = 0; i < art.size(); ++i) {
@@ -125,7 +133,9 @@ void Artwork::ServeSearches() {
   };
   SERVE_RELEASE(AIMdMemorySuite, Free) = [this](ArtArrayHandle array) { arrays.Release(array); };
 
-  SERVE(AIHitTestSuite, Test) = [this](ArtHandle, const Point* point, int32_t, HitRef* hit) {
+  SERVE(AIHitTestSuite, Test) = [this](ArtHandle within, const Point* point, int32_t option,
+                                       HitRef* hit) {
+    if (within || option != 0) throw Refusal{kRefusedErr};
     const std::optional<size_t> art = documents.Current().FindArtAt(*point);
     *hit = hits.Add(art ? documents.HandleOfArt(*art) : nullptr);
   };
@@ -206,7 +216,7 @@ void Artwork::ServeText() {
   SERVE(AITextFrameSuite, CreateInPath) = [this](int32_t order, ArtHandle near, int32_t orientation,
                                                  ArtHandle path, ArtHandle baseFrame,
                                                  HostBool append, ArtHandle* frame) {
-    if (orientation != kHorizontalText || baseFrame || append) throw Refusal{kRefusedErr};
+    if (orientation != known::kHorizontalText || baseFrame || append) throw Refusal{kRefusedErr};
     const size_t pathIndex = documents.IndexOf(Require(path, Art::Type::kPath));
     *frame = documents.HandleOfArt(CreateArt(Art::Type::kTextFrame, order, near));
     documents.Change(*frame).path = pathIndex;
@@ -241,9 +251,10 @@ void Artwork::ServeText() {
     frame.fontSize = features[set].size;
   };
   // Selected text counts as a selection of its frame.
-  SERVE(ATETextRangeSuite, Select) = [this](TextRangeRef range, HostBool) {
-    documents.SetAttributes(documents.IndexOf(ranges[range]), kSelectionAttributes,
-                            kSelectionAttributes);
+  SERVE(ATETextRangeSuite, Select) = [this](TextRangeRef range, HostBool add) {
+    if (add) throw Refusal{kRefusedErr};
+    documents.SetAttributes(documents.IndexOf(ranges[range]), known::kSelectionAttributes,
+                            known::kSelectionAttributes);
   };
 
   SERVE(ATETextRangeSuite, GetStory) = [this](TextRangeRef range, StoryRef* story) {
@@ -254,7 +265,9 @@ void Artwork::ServeText() {
     documents.Current().textFocus = documents.IndexOf(stories[story]);
   };
 
-  SERVE(AIFontSuite, Find) = [this](const char* name, int32_t, int32_t, int32_t, FontKey* key) {
+  SERVE(AIFontSuite, Find) = [this](const char* name, int32_t option0, int32_t option1,
+                                    int32_t option2, FontKey* key) {
+    if (option0 != 101 || option1 != 0 || option2 != 1) throw Refusal{kRefusedErr};
     const auto found = std::find(fonts.begin(), fonts.end(), name);
     if (found == fonts.end()) throw Refusal{kNotFoundErr};
     *key = HandleOfIndex<FontKey>(static_cast<size_t>(found - fonts.begin()));

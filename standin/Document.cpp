@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/Utf.h"
-#include "platform/suites/ArtSuites.h"
+#include "standin/KnownNumbers.h"
 
 namespace standin {
 namespace {
@@ -47,7 +47,7 @@ Rect Art::GetBounds() const {
   return bounds;
 }
 
-bool Art::IsSelected() const { return attributes & kSelectedAttribute; }
+bool Art::IsSelected() const { return attributes & known::kSelectedAttribute; }
 
 size_t Document::AddLayer(std::string title) {
   const size_t index = layers.size();

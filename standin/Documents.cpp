@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/Utf.h"
-#include "platform/suites/ArtSuites.h"
 #include "platform/suites/DocumentSuites.h"
 #include "platform/suites/NotifierSuite.h"
+#include "standin/KnownNumbers.h"
 
 namespace standin {
 
@@ -21,7 +21,8 @@ Documents::Documents(Core& owner, Strings& strings, Plugins& loadedPlugins)
     *document = reinterpret_cast<DocumentHandle>(Current().serial);
   };
   SERVE(AIDocumentSuite, LeaveText) = [this] { Current().textFocus.reset(); };
-  SERVE(AIDocumentListSuite, MakeCurrent) = [this](DocumentHandle handle, HostBool) {
+  SERVE(AIDocumentListSuite, MakeCurrent) = [this](DocumentHandle handle, HostBool one) {
+    if (one != 1) throw Refusal{kRefusedErr};
     const auto found = std::find_if(open.begin(), open.end(), [&](const Document& document) {
       return document.serial == reinterpret_cast<size_t>(handle);
     });
@@ -73,8 +74,9 @@ void Documents::Reopen() {
 }
 
 void Documents::Select(const std::vector<size_t>& art) {
-  for (const size_t index : Current().GetSelection()) SetAttributes(index, kSelectionAttributes, 0);
-  for (const size_t index : art) SetAttributes(index, kSelectionAttributes, kSelectionAttributes);
+  constexpr int32_t kBits = known::kSelectionAttributes;
+  for (const size_t index : Current().GetSelection()) SetAttributes(index, kBits, 0);
+  for (const size_t index : art) SetAttributes(index, kBits, kBits);
   selectionChanged = true;
   Settle();
 }

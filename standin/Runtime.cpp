@@ -5,6 +5,7 @@
 
 #include "platform/suites/FileSuites.h"
 #include "platform/suites/PanelSuites.h"
+#include "standin/KnownNumbers.h"
 #include "standin/RuntimeBackend.h"
 #include "standin/System.h"
 
@@ -27,8 +28,8 @@ Runtime::Runtime(Core& owner, Strings& strings, RuntimeKind kind)
     : core(owner),
       folder(FolderOf(kind)),
       libraryPath(folder + kSeparator + kExtensionRuntimeFile) {
-  SERVE(AIFoldersSuite, Find) = [this, &strings](int32_t type, intptr_t, HostPath* path) {
-    if (type != kRuntimeFolderType) throw Refusal{kNotFoundErr};
+  SERVE(AIFoldersSuite, Find) = [this, &strings](int32_t type, intptr_t zero, HostPath* path) {
+    if (type != known::kRuntimeFolderType || zero != 0) throw Refusal{kNotFoundErr};
     strings.Write(path, folder);
   };
   SERVE(AICSXSExtensionSuite, GetState) = [this](const char* id, int32_t* state) {

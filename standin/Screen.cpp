@@ -1,6 +1,7 @@
 #include "standin/Screen.h"
 
 #include "platform/suites/UserSuite.h"
+#include "standin/KnownNumbers.h"
 
 namespace standin {
 
@@ -31,7 +32,8 @@ Screen::Screen(Core& core, Strings& hostStrings, Plugins& plugins)
   };
 
   SERVE(AIUIThemeSuite, GetColor) = [this](int32_t which, int32_t index, ThemeColor* color) {
-    if (which != kPanelTheme || index < 0 || index >= std::ssize(theme)) throw Refusal{kRefusedErr};
+    if (which != known::kPanelTheme || index < 0 || index >= std::ssize(theme))
+      throw Refusal{kRefusedErr};
     *color = theme[static_cast<size_t>(index)];
   };
 }
@@ -41,7 +43,8 @@ void Screen::ServeAlerts() {
     alerts.push_back({kind, strings.Read(message), key});
     return alertAnswer;
   };
-  SERVE_INFALLIBLE(AIUserSuite, ShowAlert0) = [=](auto* text, intptr_t, const char* key) {
+  SERVE_INFALLIBLE(AIUserSuite, ShowAlert0) = [=](auto* text, intptr_t zero, const char* key) {
+    if (zero != 0) throw Refusal{kRefusedErr};
     return show(0, text, key);
   };
   SERVE_INFALLIBLE(AIUserSuite, ShowAlert1) = [=](auto* text, auto* key) { show(1, text, key); };

@@ -6,6 +6,7 @@
 #include "platform/Utf.h"
 #include "platform/suites/FileSuites.h"
 #include "platform/suites/StringSuites.h"
+#include "standin/KnownNumbers.h"
 #include "standin/System.h"
 
 namespace standin {
@@ -13,6 +14,14 @@ namespace {
 
 // Either separator counts, so that tests can use Windows paths everywhere.
 size_t StartOfName(const std::string& path) { return path.find_last_of("/\\") + 1; }
+
+bool IsUtf8(Encoding encoding) {
+  const auto code = static_cast<int32_t>(encoding);
+  if (code != known::kUtf8Encoding && code != known::kPlatformEncoding) throw Refusal{kRefusedErr};
+  return code == known::kUtf8Encoding;
+}
+
+static_assert(sizeof(FileSpecification) == known::kFileSpecificationSize);
 
 }  // namespace
 
@@ -24,9 +33,10 @@ Strings::Strings(Core& core)
 
 void Strings::ServeStrings() {
   SERVE(AIUnicodeStringSuite, Make) = [this](HostString* string, const char* bytes, size_t count,
-                                             Encoding encoding, intptr_t) {
+                                             Encoding encoding, intptr_t zero) {
+    if (zero != 0) throw Refusal{kRefusedErr};
     const std::string_view text(bytes, count);
-    SetUnits(string, encoding == Encoding::kUtf8 ? Utf8ToUtf16(text) : DecodeCp932(text));
+    SetUnits(string, IsUtf8(encoding) ? Utf8ToUtf16(text) : DecodeCp932(text));
   };
   SERVE_RELEASE(AIUnicodeStringSuite, Release) = [this](HostString* string) {
     strings.Release(*string);
@@ -40,7 +50,7 @@ void Strings::ServeStrings() {
   SERVE(AIUnicodeStringSuite, GetBytes) = [this](const HostString* string, Encoding encoding,
                                                  char* buffer, size_t capacity, size_t* written) {
     const std::u16string_view units = GetUnits(string);
-    const std::string bytes = encoding == Encoding::kUtf8 ? Utf16ToUtf8(units) : EncodeCp932(units);
+    const std::string bytes = IsUtf8(encoding) ? Utf16ToUtf8(units) : EncodeCp932(units);
     *written = bytes.copy(buffer, capacity);
   };
 
@@ -67,10 +77,12 @@ void Strings::ServePaths() {
   SERVE(AIFilePathSuite, Append) = [this](const HostString* name, HostPath* path) {
     Write(path, Read(path) + kSeparator + Read(name));
   };
-  SERVE_INFALLIBLE(AIFilePathSuite, Exists) = [this](const HostPath* path, auto...) {
-    return FileExists(Read(path));
+  SERVE_INFALLIBLE(AIFilePathSuite, Exists) = [this](const HostPath* path, intptr_t zero1,
+                                                     intptr_t zero2, uint64_t*) {
+    return zero1 == 0 && zero2 == 0 && FileExists(Read(path));
   };
-  SERVE(AIFilePathSuite, FromText) = [this](const HostString* text, HostBool, HostPath* path) {
+  SERVE(AIFilePathSuite, FromText) = [this](const HostString* text, HostBool one, HostPath* path) {
+    if (one != 1) throw Refusal{kRefusedErr};
     Write(path, Read(text));
   };
   SERVE(AIFilePathSuite, FromSpecification) = [this](const FileSpecification* specification,
@@ -79,7 +91,9 @@ void Strings::ServePaths() {
     std::memcpy(&entry, specification->bytes, sizeof(void*));
     Write(path, ElementOf(specifiedPaths, entry));
   };
-  SERVE(AIFilePathSuite, GetFullText) = [this](const HostPath* path, intptr_t, HostString* text) {
+  SERVE(AIFilePathSuite, GetFullText) = [this](const HostPath* path, intptr_t zero,
+                                               HostString* text) {
+    if (zero != 0) throw Refusal{kRefusedErr};
     Write(text, Read(path));
   };
   SERVE(AIFilePathSuite, GetNameWithoutExtension) = [this](const HostPath* path, HostString* name) {
@@ -87,10 +101,10 @@ void Strings::ServePaths() {
     const std::string fileName = text.substr(StartOfName(text));
     Write(name, fileName.substr(0, fileName.rfind('.')));
   };
+  // A path without a folder gives the empty one. A refusal would hide a caller who goes on with it.
   SERVE(AIFilePathSuite, GetFolder) = [this](const HostPath* path, HostPath* folder) {
     const std::string text = Read(path);
-    if (StartOfName(text) == 0) throw Refusal{kNotFoundErr};
-    Write(folder, text.substr(0, StartOfName(text) - 1));
+    Write(folder, StartOfName(text) == 0 ? "" : text.substr(0, StartOfName(text) - 1));
   };
 }
 

@@ -23,7 +23,8 @@ Tools::Tools(Core& core, Plugins& loadedPlugins, Documents& openDocuments)
     *view = reinterpret_cast<ViewHandle>(documents.Current().serial);
   };
   const auto snap = [this, &core](ViewHandle view, const Point* point, const HostEvent* given,
-                                  const char* control, Point* snapped, auto...) {
+                                  const char* control, Point* snapped, auto... zero) {
+    if (((zero != 0) || ...)) throw Refusal{kRefusedErr};
     if (reinterpret_cast<size_t>(view) != documents.Current().serial || given != &event) {
       core.ReportViolation("snapping with a wrong view or event");
     }

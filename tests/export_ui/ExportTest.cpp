@@ -202,6 +202,8 @@ TEST_F(Export, EveryFailureAfterOKShowsOneMessageAndClosesTheDialog) {
   }
   editor.withheld.clear();
 
+  // A cancelled dialog leaves its starting folder in the path.
+  document.path = "C:\\art\\poster.doc";
   editor.screen.fileToChoose.reset();
   dialog.PressOK({kCsv});
   ExpectFailure();

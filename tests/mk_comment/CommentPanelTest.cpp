@@ -137,10 +137,12 @@ TEST_F(Panel, ChoosingARowSelectsItsCommentAndAdoptsItsColor) {
   const size_t second = AddSavedComment("b", 2);
   StartWithList();
   editor.documents.Select({first});
+  document.textFocus = first;
   panel.TakeEvents();
 
   panel.SelectRow(1);
   EXPECT_THAT(document.GetSelection(), ElementsAre(second));
+  EXPECT_EQ(document.textFocus, std::nullopt);
   EXPECT_THAT(panel.TakeEvents(), ElementsAre(Chosen(1, "id\n", 2), kClear, Added("a"), Added("b"),
                                               Chosen(1, "id\n", 2)));
   mouse.Click({0, 0});

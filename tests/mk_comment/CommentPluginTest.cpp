@@ -21,6 +21,8 @@ TEST_F(CommentPlugin, StartupRegistersMenuNotifiersAndTool) {
   EXPECT_EQ(editor.menus["コメント"].options, 1);
   EXPECT_EQ(editor.menus.groups[1].near, "Window Utilities");
   EXPECT_EQ(editor.menus.groups[1].options, 3);
+  EXPECT_EQ(editor.menus["Quorvane パネル"].options, 0);
+  EXPECT_EQ(editor.menus.groups[2].options, 0);
 
   EXPECT_THAT(Notifiers(),
               ElementsAre("QvRiZivozid App Started Notifier: AI Application Started Notifier",

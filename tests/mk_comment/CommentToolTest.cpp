@@ -130,12 +130,14 @@ TEST_F(CommentTool, ClickOnACommentOpensItEvenBeforeThereIsAList) {
 
 TEST_F(CommentTool, ClickOnOtherArtPlacesABoxAfterTheSavedOnes) {
   AddSavedComment("a");
-  document.AddRectangle(0, {0, 50, 50, 0});
+  const size_t own = document.AddRectangle(0, {0, 50, 50, 0});
+  document.art[own].attributes = 9;
   document.AddRectangle(CommentLayerIndex(), {300, 50, 350, 0});
   Start();
   editor.documents.holdNotifications = true;
 
   EXPECT_EQ(mouse.Click({20, 20}), 0);
+  EXPECT_THAT(document.GetSelection(), ElementsAre(Frames().at(1)));
   EXPECT_EQ(mouse.Click({320, 20}), 0);
   EXPECT_THAT(panel.GetRows(), ElementsAre("a", "＜新規コメント＞", "＜新規コメント＞"));
   panel.SelectRow(1);

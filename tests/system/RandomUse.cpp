@@ -13,6 +13,13 @@ using standin::Art;
 constexpr int kSteps = 300;
 
 class RandomUse : public World, public testing::TestWithParam<uint32_t> {
+ public:
+  // Now and then a single seed places no comment, so this is asked of the run and not of a replay.
+  static void TearDownTestSuite() {
+    if (testing::UnitTest::GetInstance()->test_to_run_count() == 1) return;
+    EXPECT_GT(rowsChecked, 0) << "the run never got as far as a comment";
+  }
+
  protected:
   // Notifications are held back within a step, because the rebuild they cause would mend a list
   // that has fallen out of step before we could look at it.
@@ -40,7 +47,7 @@ class RandomUse : public World, public testing::TestWithParam<uint32_t> {
   Texts problems;
   int exporterStarts = 0;
   int exporterAcquisitions = 0;
-  int rowsChecked = 0;
+  static inline int rowsChecked = 0;
 
   void Start(standin::LoadedPlugin& plugin) {
     if (&plugin == &exporter && !plugin.globals) {
@@ -212,7 +219,6 @@ TEST_P(RandomUse, HarmsNothing) {
   EXPECT_EQ(editor.plugins.ShutDownAll(), 0);
   EXPECT_EQ(comments.locks, 0);
   ExpectSoundEnd({{"access lock", exporterStarts}, {"AI File Path Suite", exporterAcquisitions}});
-  EXPECT_GT(rowsChecked, 0) << "this seed never got as far as a comment";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomUse, testing::Range(0u, 100u));
