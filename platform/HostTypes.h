@@ -24,6 +24,9 @@ inline constexpr HostErr kUnexpectedErr = FourCC("UNEX");
 using HostBool = int32_t;
 using HostAnswer = uint8_t;
 
+// Assumed: counts, indices, options and the like have the widths that the suites declare.
+
+// Assumed: each handle is one pointer, and is passed by value.
 using PluginRef = struct OpaquePlugin*;
 using AccessRef = struct OpaqueAccess*;
 using ContextHandle = struct OpaqueContext*;

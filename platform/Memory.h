@@ -5,7 +5,8 @@
 
 // The heap on which one plug-in frees what another has allocated.
 // Assumed: on Windows that is the process heap, not our own C runtime's, and a buffer starts at the
-// start of its block.
+// start of its block. That is least likely from 4 KB on, where an allocator may align the buffer
+// inside a larger block.
 void* AllocateShared(size_t size);
 void FreeShared(void* block);
 

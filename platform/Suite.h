@@ -1,4 +1,9 @@
 // How a suite is declared, how a plug-in holds one, and how it owns what a suite hands out.
+//
+// Assumed: a suite reports failure by its result code only. An exception from another compiler's
+// code would pass our catch clauses and run none of our destructors.
+// Assumed: a call that fails leaves its outputs as they were, and the host copies what it keeps of
+// the texts and records that we pass.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +42,7 @@ struct SuitePointer {
 };
 
 // Owns one host object, and gives it back through the function `Release` of `suite`.
+// Assumed: a null handle is no object, and needs no release.
 template <class Handle, auto& suite, auto Release>
 class Owned {
  public:

@@ -15,12 +15,14 @@ struct AIArtSuite {
   static constexpr SuiteId kId{"AI Art Suite", 20};
 
   // `reference` may be null.
+  // Assumed: the order of the arguments.
   HostErr (*Create)(int16_t type, int32_t paintOrder, ArtHandle reference, ArtHandle* art);
   Unused<3> unused1;
   // Assumed: an empty layer has a first art too, and art placed against it lands on that layer.
   HostErr (*GetFirstOfLayer)(LayerHandle, ArtHandle* art);
   HostErr (*GetLayer)(ArtHandle, LayerHandle* layer);
   Unused<1> unused2;
+  // Assumed: in both, the mask comes before the attributes.
   HostErr (*GetAttributes)(ArtHandle, int32_t mask, int32_t* attributes);
   HostErr (*SetAttributes)(ArtHandle, int32_t mask, int32_t attributes);
   Unused<7> unused3;

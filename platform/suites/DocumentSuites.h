@@ -34,6 +34,7 @@ SUITE_POSITION(AIDocumentListSuite, MakeCurrent, 8);
 struct AIUndoSuite {
   static constexpr SuiteId kId{"AI Undo Suite", 8};
 
+  // Assumed: the order of the arguments.
   HostErr (*SetTexts)(const HostString* undoText, const HostString* redoText);
   // Takes back the changes since the last undo point: during a gesture, since its start.
   HostErr (*Revert)();

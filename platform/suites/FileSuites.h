@@ -18,6 +18,7 @@ struct AIFilePathSuite {
   HostAnswer (*Exists)(const HostPath*, intptr_t zero1, intptr_t zero2, uint64_t* unread);
   Unused<1> unused4;
   HostErr (*FromText)(const HostString* text, HostBool alwaysTrue, HostPath* path);
+  // Assumed: the order of the arguments.
   HostErr (*FromSpecification)(const FileSpecification*, HostPath* path);
   Unused<1> unused5;
   // Assumed: the order of the arguments.

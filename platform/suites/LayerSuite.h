@@ -11,6 +11,7 @@ struct AILayerSuite {
   HostErr (*GetFirst)(LayerHandle* first);
   // Succeeds with a null handle after the last layer.
   HostErr (*GetNext)(LayerHandle, LayerHandle* next);
+  // Assumed: the order of the arguments.
   HostErr (*Insert)(LayerHandle reference, int32_t paintOrder, LayerHandle* layer);
   Unused<1> unused2;
   HostErr (*GetTitle)(LayerHandle, HostString* title);

@@ -4,7 +4,7 @@
 
 #include "platform/Suite.h"
 
-// Assumed: the two fields follow each other, and the record is passed by address.
+// Assumed: the record is passed by address, and holds the title itself, not its address.
 struct MenuItemData {
   const char* groupName;
   // Assumed: the host copies it, so it stays ours.
@@ -14,6 +14,7 @@ struct MenuItemData {
 struct AIMenuSuite {
   static constexpr SuiteId kId{"AI Menu Suite", 11};
 
+  // Assumed: the key of the comment panel's item is in the platform encoding, like the others.
   HostErr (*AddItem)(PluginRef, const char* key, const MenuItemData*, int32_t options,
                      MenuItemHandle* item);
   Unused<10> unused1;

@@ -11,6 +11,7 @@ struct PathSegment {
   HostBool corner;
 };
 
+// Assumed: the order of the arguments.
 struct AIPathSuite {
   static constexpr SuiteId kId{"AI Path Suite", 12};
 
@@ -54,6 +55,7 @@ struct PathStyle {
   std::byte otherFields[1024];
 };
 
+// Assumed: the order of the arguments, and that the style is passed by address.
 struct AIPathStyleSuite {
   static constexpr SuiteId kId{"AI Path Style Suite", 13};
 

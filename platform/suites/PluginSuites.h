@@ -6,7 +6,7 @@
 struct SPAccessSuite {
   static constexpr SuiteId kId{"SP Access Suite", 3};
 
-  // The library stays mapped for as long as the reference is held.
+  // Assumed: the library stays mapped for as long as the reference is held.
   HostErr (*Acquire)(PluginRef, AccessRef* access);
   HostErr (*Release)(AccessRef);
 };

@@ -18,7 +18,7 @@ struct AIUnicodeStringSuite {
   Unused<3> unused2;
   HostErr (*Copy)(HostString* copy, const HostString* source);
   Unused<8> unused3;
-  // Assumed: returns the length, in UTF-16 units.
+  // Assumed: returns the length, in UTF-16 units and 64 bits wide.
   size_t (*GetLength)(const HostString*);
   // Assumed: the whole function. Its position is a placeholder. It keeps NULs and adds none.
   HostErr (*GetBytes)(const HostString*, Encoding, char* buffer, size_t capacity, size_t* written);

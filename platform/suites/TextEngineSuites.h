@@ -1,11 +1,12 @@
 // The text engine's suites. Use them through the owners in platform/TextEngine.h.
 //
-// Assumed: each function takes its object first and its output last, and returns a result code.
+// Assumed: each function takes its object first and its output last.
 // Assumed: each suite releases its objects at position 1, which is a placeholder.
 #pragma once
 
 #include "platform/Suite.h"
 
+// Assumed: lengths and counts are 32 bits wide, and follow the text or buffer that they measure.
 struct ATETextRangeSuite {
   static constexpr SuiteId kId{"ATE TextRange Suite", 1};
 

@@ -5,6 +5,7 @@
 
 inline constexpr int32_t kHorizontalText = 0;
 
+// Assumed: the order of the arguments, in all three functions.
 struct AITextFrameSuite {
   static constexpr SuiteId kId{"AI Text Frame Suite", 4};
 
@@ -34,6 +35,7 @@ struct AIFontSuite {
   HostErr (*Find)(const char* name, int32_t option0, int32_t option1, int32_t option2,
                   FontKey* key);
   Unused<18> unused2;
+  // Assumed: the order of the arguments.
   HostErr (*GetEngineFont)(FontKey, FontRef* font);
 };
 SUITE_POSITION(AIFontSuite, Find, 7);

@@ -6,7 +6,8 @@
 // In place of a tool number: a group or toolset of the tool's own.
 inline constexpr int16_t kNoToolNumber = -2;
 
-// Assumed: the layout, and that fields which we do not set may be zero.
+// Assumed: the layout, that it is passed by address, and that fields which we do not set may be
+// zero. The host's record is no larger than this one.
 struct ToolData {
   // Both in the platform encoding.
   const char* title = nullptr;
@@ -61,6 +62,7 @@ struct AIHitTestSuite {
   static constexpr SuiteId kId{"AI Hit Test Suite", 7};
 
   // A null `within` tests all art. A reference that comes back has to be released, hit or miss.
+  // Assumed: the point is passed by address.
   HostErr (*Test)(ArtHandle within, const Point*, int32_t option, HitRef* hit);
   Unused<2> unused1;
   HostErr (*Release)(HitRef);
