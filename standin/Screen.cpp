@@ -32,8 +32,9 @@ Screen::Screen(Core& core, Strings& hostStrings, Plugins& plugins)
   };
 
   SERVE(AIUIThemeSuite, GetColor) = [this](int32_t which, int32_t index, ThemeColor* color) {
-    if (which != known::kPanelTheme || index < 0 || index >= std::ssize(theme))
+    if (which != known::kPanelTheme || index < 0 || index >= std::ssize(theme)) {
       throw Refusal{kRefusedErr};
+    }
     *color = theme[static_cast<size_t>(index)];
   };
 }

@@ -44,7 +44,7 @@ SUITE_POSITION(AIArtSuite, SetInsertionPoint, 29);
 SUITE_POSITION(AIArtSuite, GetDictionary, 32);
 inline SuitePointer<AIArtSuite> gArtSuite;
 
-// Assumed: the widths of the fields.
+// Assumed: the order and the widths of the fields.
 struct ArtCondition {
   int16_t type;
   int32_t attributeMask;
