@@ -3,7 +3,7 @@
 // Assumed: a suite reports failure by its result code only. An exception from another compiler's
 // code would pass our catch clauses and run none of our destructors.
 // Assumed: a call that fails leaves its outputs as they were, and the host copies what it keeps of
-// the texts and records that we pass.
+// the texts and records that we pass, except an action's client data.
 #pragma once
 
 #include <cstddef>
